@@ -6,8 +6,6 @@
 
 namespace ZEL::VOM {
 
-inline constexpr const char16_t* modelTypeName = u"Simulation.Model";
-
 class IVOMModelInterface : public IVOMExtendedCoreObjectInterface {
 public:
     using Base = IVOMExtendedCoreObjectInterface;
