@@ -41,10 +41,16 @@ void print(const UnicodeString& text) { std::cout << '"' << toUtf8(text) << '"';
 void print(const FloatValue& value) { std::cout << value.value << " (unit " << value.unitId << ")"; }
 
 void print(const PersistentHandle& target) {
+    if (!target) {
+        std::cout << "none";
+        return;
+    }
+    UnicodeString className;
     UnicodeString name;
-    if (target)
-        requireOk(target->getPersistentName(name));
-    std::cout << "-> " << (target ? toUtf8(name) : "(none)");
+    requireOk(DynamicPersistentHandle(target)->getClassName(className));
+    requireOk(target->getPersistentName(name));
+    std::cout << toUtf8(className) << ' ';
+    print(name);
 }
 
 template <class T>
