@@ -18,6 +18,17 @@ ZELResult_22_3 wrongType(std::u16string_view key, const StoredValue& stored, std
                                 attributeTypeNames[wantedIndex]);
 }
 
+/// The short way for the commonest case: both sides hold a `FloatValue` already.
+template <class To, class From>
+bool assignNumber(To& to, const From& from) {
+    auto* target = std::get_if<FloatValue>(&to);
+    const auto* source = std::get_if<FloatValue>(&from);
+    if (target == nullptr || source == nullptr)
+        return false;
+    *target = *source;
+    return true;
+}
+
 } // namespace
 
 ZELSequence<UnicodeString> AttributeTable::keys() const {
@@ -33,18 +44,21 @@ ZELResult_22_3 AttributeTable::read(std::u16string_view key, AttributeValue& val
         return {};
     if (value.index() != stored->index() && !std::holds_alternative<std::monostate>(value))
         return wrongType(key, *stored, value.index());
-    value = copyOut(*stored);
+    if (!assignNumber(value, *stored))
+        value = copyOut(*stored);
     return {};
 }
 
 ZELResult_22_3 AttributeTable::write(std::u16string_view key, const AttributeValue& value, ReferenceTracking tracking) {
     if (std::holds_alternative<std::monostate>(value))
         return attributeFailure(HostError::WrongType, key, "was given no value of a type that can be stored");
+    StoredValue* stored = find(key);
+    if (stored != nullptr && assignNumber(*stored, value))
+        return {};
+
     StoredValue fresh;
     if (ZELResult_22_3 result = copyIn(value, owner_.store(), fresh); !result.isOk())
         return result;
-
-    StoredValue* stored = find(key);
     if (stored == nullptr)
         stored = &entries_.emplace_back(Entry{std::u16string(key), {}}).value;
     link(key, targetsOf(fresh), tracking); // First, so that a target that stays keeps its registration.
@@ -133,7 +147,8 @@ void AttributeTable::clear() {
 
 StoredValue* AttributeTable::find(std::u16string_view key) {
     for (Entry& entry : entries_) {
-        if (entry.key == key)
+        // The keys of a family differ at their ends, so that is where a mismatch shows first.
+        if (std::equal(key.rbegin(), key.rend(), entry.key.rbegin(), entry.key.rend()))
             return &entry.value;
     }
     return nullptr;
