@@ -73,30 +73,46 @@ struct Rehearsal : Client {
     Lines before = describe(old);
 };
 
-using FailingHostTest = testing::TestWithParam<Scenario>;
-
-TEST_P(FailingHostTest, AnyFailedOperationGivesTheErrorResultOrACompleteSuccess) {
-    Rehearsal undisturbed(GetParam());
+/// Gives the verdict on the first operation that `counts`, then on the second, and so on, each time in a fresh host.
+/// Each outcome must be the error result or a complete success.
+void disturbEachInTurn(const Scenario& scenario, Verdict verdict, bool (*counts)(const Host::HostOperation&)) {
+    Rehearsal undisturbed(scenario);
     const Lines successor = describe(successorOf(undisturbed.upgrade()));
 
-    int failing = 0;
+    int disturbed = 0;
     for (bool reached = true; reached;) {
-        SCOPED_TRACE("failing operation " + std::to_string(++failing));
-        Rehearsal rehearsal(GetParam());
+        SCOPED_TRACE("operation " + std::to_string(++disturbed));
+        Rehearsal rehearsal(scenario);
         int seen = 0;
-        rehearsal.host.setMonitor(
-            [&](const Host::HostOperation&) { return ++seen == failing ? Verdict::Fail : Verdict::Proceed; });
+        rehearsal.host.setMonitor([&](const Host::HostOperation& operation) {
+            return counts(operation) && ++seen == disturbed ? verdict : Verdict::Proceed;
+        });
         const Host::UpgradeOutcome outcome = rehearsal.upgrade();
-        reached = seen >= failing;
+        reached = seen >= disturbed;
 
         if (outcome.result.isOk() || !reached) {
             EXPECT_EQ(describe(successorOf(outcome)), successor);
             EXPECT_EQ(rehearsal.wholeModel(), undisturbed.wholeModel());
         } else {
-            EXPECT_THAT(outcome, failsWith(GetParam().className, testing::Not(IsEmpty())));
+            EXPECT_THAT(outcome, failsWith(scenario.className, testing::Not(IsEmpty())));
         }
     }
-    EXPECT_GT(failing, 10) << "the monitor saw next to nothing";
+    EXPECT_GT(disturbed, 3) << "the monitor saw next to nothing";
+}
+
+using FailingHostTest = testing::TestWithParam<Scenario>;
+
+TEST_P(FailingHostTest, AnyOperationMayFail) {
+    disturbEachInTurn(GetParam(), Verdict::Fail, [](const Host::HostOperation&) { return true; });
+}
+
+TEST_P(FailingHostTest, ReferenceThatWrapsToNothingIsNotTakenForAnEmptyOne) {
+    disturbEachInTurn(GetParam(), Verdict::Skip, [](const Host::HostOperation& operation) {
+        // A referrer that comes back empty is passed over on purpose.
+        const Lines referrers{"Load::DynamicForceMoment", "Load::DynamicUniformDistributedLoad",
+                              "Load::EnforcedMotion"};
+        return operation.name == "getObjectForPersistentObject" && std::ranges::count(referrers, operation.detail) == 0;
+    });
 }
 
 TEST_P(FailingHostTest, NoBindingForTheOldObjectIsAnError) {

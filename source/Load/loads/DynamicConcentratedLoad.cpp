@@ -10,7 +10,7 @@ namespace ZEL::VOM {
 
 namespace {
 
-[[noreturn]] void refuseInput(const UnicodeString& component, const UnicodeString& reason) {
+[[noreturn]] void failToSet(const UnicodeString& component, const UnicodeString& reason) {
     throwUserError(u"Error in call to set" + component + u". " + reason);
 }
 
@@ -44,11 +44,11 @@ void DynamicConcentratedLoad::clearsetTimeUnits() {
 void DynamicConcentratedLoad::setCurve(const Curve& curve, double scale, const Values& times, const Values& loads,
                                        double delay) {
     if (times.size() != loads.size()) {
-        refuseInput(curve.key, u"The sizes of the inputs do not match:\n   Number of time values   = " +
-                                   countOf(times) + u"\n   Number of load values   = " + countOf(loads));
+        failToSet(curve.key, u"The sizes of the inputs do not match:\n   Number of time values   = " + countOf(times) +
+                                 u"\n   Number of load values   = " + countOf(loads));
     }
     if (risesAndFalls(times))
-        refuseInput(curve.key, u"The input times are not in sorted order.");
+        failToSet(curve.key, u"The input times are not in sorted order.");
     storeTimeHistory(curve, scale, times, loads, delay);
     curve.flag.turnOn(*this);
 }
@@ -67,7 +67,7 @@ void DynamicConcentratedLoad::storeTimeHistory(const Curve& curve, double scale,
         const auto model = getModel();
         history = getObjectFactory()->createTypedObject(TypeNames::dynamicLoadTimeHistory, {}, model);
         if (!history)
-            refuseInput(curve.key, u"No time history could be created.");
+            failToSet(curve.key, u"No time history could be created.");
         curve.write(*this, history);
     }
     fill(history, scale, times, loads, delay);

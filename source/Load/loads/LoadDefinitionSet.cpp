@@ -43,7 +43,7 @@ void LoadDefinitionSet::addLoadDefinition(const LoadHandle& load) {
                        u" to LoadDefinitionSet with load type: " + loadTypeText(current));
     }
     if (!compareGUID(load->getParent()))
-        moveInto(getCoreObject(), load);
+        moveInto(container(), load);
 }
 
 void LoadDefinitionSet::removeLoadDefinition(const LoadHandle& load) {

@@ -87,7 +87,14 @@ void VOMDynamicObject::setPFWInfAttribute(const UnicodeString& key, const Persis
 }
 
 ObjectHandle VOMDynamicObject::getVOMInfAttribute(const UnicodeString& key) {
-    return wrapAnyObject(getPFWInfAttribute(key));
+    return wrapReference(key, getPFWInfAttribute(key));
+}
+
+ObjectHandle VOMDynamicObject::wrapReference(const UnicodeString& key, const PersistentHandle& target) {
+    ObjectHandle object = wrapAnyObject(target);
+    if (target && !object)
+        throwUserException("Wrapping the target of \"" + toUtf8(key) + "\" gave no object");
+    return object;
 }
 
 PersistentHandle VOMDynamicObject::getPFWInfAttribute(const UnicodeString& key) { return read<PersistentHandle>(key); }

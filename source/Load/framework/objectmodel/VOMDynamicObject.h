@@ -70,6 +70,10 @@ public:
     ObjectHandle getVOMInfAttribute(const UnicodeString& key);
     PersistentHandle getPFWInfAttribute(const UnicodeString& key);
 
+    /// The object for a stored reference, empty for an empty one. Raises if the factory yields none for a target:
+    /// taking that for an empty reference would lose it.
+    ObjectHandle wrapReference(const UnicodeString& key, const PersistentHandle& target);
+
     // Reference arrays, which keep empty entries and duplicates
     void setPOInfDynamicArrayAttribute(const UnicodeString& key, const IPODynamicArray& targets, bool notify,
                                        std::uint64_t index);

@@ -19,7 +19,7 @@ void getReferenceSequenceAttribute(VOMDynamicObject& object, const UnicodeString
     const IPODynamicArray entries = object.getPOInfDynamicArrayAttribute(key);
     items.clear();
     for (const PersistentHandle& entry : entries)
-        items.append(object.wrapAnyObject(entry));
+        items.append(object.wrapReference(key, entry));
 }
 
 template <class T>

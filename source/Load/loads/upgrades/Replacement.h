@@ -18,6 +18,7 @@ ZELSmartPointer<Interface> wrapOldObject(const Upgrade& upgrade) {
 }
 
 /// The object behind a binding of this component, for attributes that no interface offers any more.
+/// The cast is unchecked: narrow the binding to the interface of `Implementation` first.
 template <class Implementation>
 Implementation& implementationOf(const ZELSmartPointer<Framework::ZELIServiceAccess>& binding) {
     return *static_cast<Implementation*>(binding->getImplementation());

@@ -73,10 +73,12 @@ void convert(const Upgrade& upgrade, const ScalarKind<Interface>& kind) {
 template <class Interface>
 ZELResult_22_3 upgradeScalarLoad(const Upgrade& upgrade, const ScalarKind<Interface>& kind) {
     ZELResult_22_3 result;
-    if (upgrade.persistentObject && upgrade.localVersion == convertedVersion)
-        convert(upgrade, kind);
-    else if (upgrade.persistentObject)
-        result = upgradeCoordinateSystem(upgrade);
+    if (upgrade.persistentObject) {
+        if (upgrade.localVersion == convertedVersion)
+            convert(upgrade, kind);
+        else
+            result = upgradeCoordinateSystem(upgrade);
+    }
     upgrade.trace(u" method completed");
     return result;
 }

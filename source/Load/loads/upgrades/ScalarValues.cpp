@@ -6,8 +6,10 @@
 namespace ZEL::VOM {
 
 std::vector<ScalarComponent> ScalarValues::components() const {
+    if (!direction)
+        return {};
     std::vector<ScalarComponent> present;
-    for (std::size_t axis = 0; direction && axis < direction->size(); ++axis) {
+    for (std::size_t axis = 0; axis < direction->size(); ++axis) {
         const FloatValue& along = (*direction)[axis];
         const double value = scaleFactor ? along.value * scaleFactor->value : along.value;
         if (std::abs(value) > std::numeric_limits<double>::epsilon()) { // False for NaN too.

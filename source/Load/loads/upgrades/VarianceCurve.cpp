@@ -70,7 +70,7 @@ ObjectHandle VarianceCurve::createTable(const Replacement& replacement, const ch
                                         const UnicodeString& suffix) const {
     ObjectHandle table = replacement.create(typeName, suffix);
     if (!table)
-        upgrade_.fail(u"the object factory created no " + UnicodeString(typeName) + u" for " + suffix);
+        upgrade_.fail(u"the object factory created no " + UnicodeString(typeName) + u" with the name ending " + suffix);
     return table;
 }
 
