@@ -42,8 +42,8 @@ ZELIService ServiceRegistry::getService(const std::string& name, const std::stri
     return entry.factory ? entry.factory->getServiceInstance() : entry.instance;
 }
 
-void ServiceRegistry::publish(const std::string& name, Entry entry) {
-    if (!entries_.try_emplace(name, std::move(entry)).second)
+void ServiceRegistry::publish(const std::string& name, const Entry& entry) {
+    if (!entries_.try_emplace(name, entry).second)
         throwUserException("A service is already published as \"" + name + "\"");
 }
 

@@ -33,7 +33,7 @@ private:
         ZELIService instance;
     };
 
-    void publish(const std::string& name, Entry entry);
+    void publish(const std::string& name, const Entry& entry);
 
     std::map<std::string, Entry> entries_;
 };

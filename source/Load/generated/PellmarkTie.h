@@ -14,7 +14,7 @@ class PellmarkTie final : public Tie<TypeProvider, Carrier<Pellmark, IVOMObjectS
 public:
     explicit PellmarkTie(Framework::ZELIFactoryAccess* factoryAccess) : Tie(factoryAccess, true) {
         createImplementation(primaryInterface());
-        KernelAccess::trackObject(); // An untracked service works all the same.
+        PellmarkCommon::trackObject(); // An untracked service works all the same.
     }
 
     ~PellmarkTie() override { destroyImplementation(); }

@@ -45,6 +45,17 @@ bool isMapped(const fs::path& path) {
 /// Absolute, so that a bare file name means that file and is not looked for along the system's search path.
 fs::path fullPath(const fs::path& path) { return (fs::current_path() / path).make_preferred(); }
 
+struct WaitingToClose {
+    std::recursive_mutex mutex;
+    std::vector<void*> handles;
+};
+
+/// Never destroyed: a host in a static object closes its libraries while the program ends.
+WaitingToClose& waitingToClose() {
+    static auto& instance = *new WaitingToClose;
+    return instance;
+}
+
 } // namespace
 
 SharedLibrary::SharedLibrary(fs::path path) : path_(std::move(path)), handle_(openLibrary(fullPath(path_))) {
@@ -53,14 +64,11 @@ SharedLibrary::SharedLibrary(fs::path path) : path_(std::move(path)), handle_(op
 }
 
 SharedLibrary::~SharedLibrary() {
-    // Never destroyed: a host in a static object closes its libraries while the program ends.
-    static auto& mutex = *new std::recursive_mutex;
-    static auto& waiting = *new std::vector<void*>;
-
-    const std::scoped_lock lock(mutex);
-    waiting.push_back(handle_);
+    WaitingToClose& waiting = waitingToClose();
+    const std::scoped_lock lock(waiting.mutex);
+    waiting.handles.push_back(handle_);
     if (std::uncaught_exceptions() == 0 && !std::current_exception()) {
-        for (void* handle : std::exchange(waiting, {}))
+        for (void* handle : std::exchange(waiting.handles, {}))
             closeLibrary(handle);
     }
 }

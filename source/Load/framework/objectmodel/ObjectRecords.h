@@ -13,7 +13,7 @@ struct GUIDDATA {
     std::uint64_t store = 0;
     std::uint64_t object = 0;
 
-    friend auto operator<=>(const GUIDDATA&, const GUIDDATA&) = default;
+    friend auto operator<=>(const GUIDDATA&, const GUIDDATA&) = default; // NOLINT(modernize-use-nullptr)
 };
 
 using GUIDSequence = ZELSequence<GUIDDATA>;
