@@ -47,7 +47,6 @@ StoredObject& ObjectCore::resolve(const ZELIService& handle) const {
 
 ObjectHandle ObjectCore::createTypedObject(const UnicodeString& typeName, const UnicodeString& name,
                                            const ZELIService& parent) {
-    store_.requireOpen();
     if (!mayRun(__func__, typeName))
         return {};
     const ManagerHandle manager = getManager(typeName);
@@ -71,6 +70,7 @@ ObjectHandle ObjectCore::getObjectForPersistentObject(const PersistentHandle& ob
 }
 
 ManagerHandle ObjectCore::getManager(const UnicodeString& typeName) {
+    store_.requireOpen();
     const auto found = managers_.find(typeName);
     return found != managers_.end() ? found->second : ManagerHandle();
 }
@@ -97,29 +97,32 @@ PersistentHandle ObjectCore::findObject(const GUIDDATA& guid) {
 
 void ObjectCore::releaseReferrers(const PersistentHandle& object) {
     StoredObject& target = resolve(object);
-    std::vector<std::pair<PersistentHandle, std::uint64_t>> notices;
-    for (const Referrers::Link& link : target.referrers().links()) {
-        if (link.registeredIndex)
-            notices.emplace_back(link.owner->persistentHandle(), *link.registeredIndex);
-    }
-    for (const auto& [owner, index] : notices) {
-        if (const ObjectHandle binding = getObjectForPersistentObject(owner))
-            binding->updateReference(target.persistentHandle(), index, false);
-    }
+    notifyReferrers(target, {});
     target.emptyReferencesToMe();
 }
 
 void ObjectCore::deleteObject(const PersistentHandle& object) {
-    std::vector<PersistentHandle> doomed{object};
-    for (std::size_t next = 0; next < doomed.size(); ++next) {
-        for (StoredObject* child : resolve(doomed[next]).children().all())
-            doomed.push_back(child->persistentHandle());
+    std::vector<StoredObject*> doomed{&resolve(object)};
+    for (std::size_t next = 0; next < doomed.size(); ++next)
+        std::ranges::copy(doomed[next]->children().all(), std::back_inserter(doomed));
+
+    // If a referrer raises, no object has been deleted or changed but the referrers that were told before it.
+    const std::set<const StoredObject*> going(doomed.begin(), doomed.end());
+    for (StoredObject* each : doomed)
+        notifyReferrers(*each, going);
+    for (StoredObject* each : doomed)
+        store_.erase(*each);
+}
+
+void ObjectCore::notifyReferrers(StoredObject& target, const std::set<const StoredObject*>& except) {
+    std::set<std::pair<const StoredObject*, std::uint64_t>> told; // Several attributes may share an index.
+    for (const Referrers::Link& link : target.referrers().links()) {
+        if (!link.registeredIndex || except.contains(link.owner) ||
+            !told.emplace(link.owner, *link.registeredIndex).second)
+            continue;
+        if (const ObjectHandle binding = getObjectForPersistentObject(link.owner->persistentHandle()))
+            binding->updateReference(target.persistentHandle(), *link.registeredIndex, false);
     }
-    // All referrers are told before anything goes, so that an objection from one of them deletes nothing.
-    for (const PersistentHandle& each : doomed)
-        releaseReferrers(each);
-    for (const PersistentHandle& each : doomed)
-        store_.erase(resolve(each));
 }
 
 bool ObjectCore::mayRun(const char* operation, const UnicodeString& detail) const {

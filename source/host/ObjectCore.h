@@ -3,6 +3,8 @@
 #include "framework/services/ZELServiceObject.h"
 #include "host/store/ObjectStore.h"
 
+#include <set>
+
 namespace ZEL::Host {
 
 /// The object core service: it owns the store and knows the manager of every type.
@@ -40,6 +42,8 @@ public:
     void deleteObject(const PersistentHandle& object) override;
 
 private:
+    void notifyReferrers(StoredObject& target, const std::set<const StoredObject*>& except);
+
     /// Whether the monitor lets an operation run. Raises if it makes it fail.
     bool mayRun(const char* operation, const UnicodeString& detail = {}) const;
 

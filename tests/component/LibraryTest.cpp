@@ -108,6 +108,13 @@ TEST(LibraryTest, LoadThatOutlivesItsHostRaisesAndUnloadsTheLibraryWhenItGoes) {
     EXPECT_FALSE(isMapped());
 }
 
+TEST(LibraryTest, AssigningOverTheLastHandleThatTheLibraryMadeUnloadsIt) {
+    ObjectHandle load = Client().create(TypeNames::gravity);
+    const std::function clear = [](ZELIService& handle) { handle = ZELIService(); };
+    clear(load);
+    EXPECT_FALSE(isMapped());
+}
+
 TEST(LibraryTest, ExceptionOfTheComponentOutlivesTheHostThatItUnwinds) {
     const auto failInsideHost = [] {
         Client client;

@@ -75,6 +75,33 @@ TEST_F(StoreTest, DeletionTakesChildrenOnlyWhenAskedAndTellsTheirReferrers) {
     EXPECT_THAT(childrenOf(model), ElementsAre("Load::Gravity Load"));
 }
 
+TEST_F(StoreTest, ReferrerIsToldOnceForAnIndexThatTwoAttributesShare) {
+    const CoordSystemHandle system = newCoordinateSystem();
+    const PersistentHandle target = system->getDynObject();
+    const ObjectHandle owner =
+        store({.className = u"Other::Thing", .attributes = {{u"A", target, {true, 1}}, {u"B", target, {true, 1}}}});
+    erase(system);
+    EXPECT_THAT(describe(owner), ElementsAre(testing::_, "A = none", "B = none", "flags"));
+}
+
+TEST_F(StoreTest, DeletionThatAReferrerRefusesLeavesTheObjectsAsTheyWere) {
+    const ZELSmartPointer<IVOMLoadDefinitionSetInterface> set = create(TypeNames::loadDefinitionSet);
+    const CoordSystemHandle system = host.createCoordinateSystem(u"Inner", set, 1);
+    const LoadHandle load = set->createLoadDefinition(TypeNames::forceMoment, u"Inner");
+    load->setCoordinateSystem(system);
+    store({.className = TypeNames::gravity, .attributes = {{u"Other", load->getDynObject(), {true, 99}}}});
+
+    EXPECT_THAT([&] { erase(set); }, raises(HasSubstr("does not have reference to")));
+    EXPECT_THAT(load->getCoordinateSystem(), isObject(system));
+}
+
+TEST_F(StoreTest, ManagersOfTheHostCreateOpenAndWrapTheirOwnTypeOnly) {
+    const ManagerHandle manager = host.getObjectFactory()->getManager(u"Simulation.DiscreteRegion");
+    const RegionHandle region = manager->createObject(u"Top", model);
+    EXPECT_THAT(manager->openObject(u"Top", model), isObject(region));
+    EXPECT_THAT([&] { manager->wrapObject(model); }, raises(HasSubstr("The object is a Simulation.Model")));
+}
+
 TEST_F(StoreTest, TreeRefusesCyclesAndParentsWithoutACore) {
     const ObjectHandle outer = create(TypeNames::loadDefinitionSet, u"Outer");
     const ObjectHandle inner = create(TypeNames::loadDefinitionSet, u"Inner");

@@ -16,6 +16,9 @@ public:
 protected:
     ~Carrier() = default;
 
+    /// False while the object is being built or destroyed.
+    bool hasImplementation() const { return implementation_ != nullptr; }
+
     /// The last step of a binding's construction, since the object is given the binding.
     template <class... Arguments>
     void createImplementation(const Arguments&... arguments) {

@@ -17,8 +17,9 @@ public:
     ~ManagerTie() override { this->destroyImplementation(); }
 
     std::int32_t getInterface(const ZELUUID& id, void** out) override {
-        return this->template offerFromTable<Interface>(id, out) ? QueryStatus::found
-                                                                 : PellmarkCommon::getInterface(id, out);
+        return this->hasImplementation() && this->template offerFromTable<Interface>(id, out)
+                   ? QueryStatus::found
+                   : PellmarkCommon::getInterface(id, out);
     }
 
     std::string getImplName() override { return implNameOf(Managed::className) + "Manager"; }

@@ -21,6 +21,8 @@ public:
     ~ObjectTie() override { this->destroyImplementation(); }
 
     std::int32_t getInterface(const ZELUUID& id, void** out) override {
+        if (!this->hasImplementation())
+            return PellmarkCommon::getInterface(id, out);
         if (this->implementation().getInterface(id, out) == QueryStatus::found ||
             this->template offerFromTable<Interface>(id, out) ||
             PellmarkCommon::getInterface(id, out) == QueryStatus::found)

@@ -20,8 +20,9 @@ public:
     ~PellmarkTie() override { destroyImplementation(); }
 
     std::int32_t getInterface(const ZELUUID& id, void** out) override {
-        return offerFromTable<Interface, ZELIObjectCleanupInterface>(id, out) ? QueryStatus::found
-                                                                              : PellmarkCommon::getInterface(id, out);
+        return hasImplementation() && offerFromTable<Interface, ZELIObjectCleanupInterface>(id, out)
+                   ? QueryStatus::found
+                   : PellmarkCommon::getInterface(id, out);
     }
 
     std::string getImplName() override { return implNameOf("Pellmark"); }

@@ -27,7 +27,10 @@ public:
 
     ObjectHandle wrapObject(const ZELIService& object) override {
         ObjectHandle existing;
-        return bind(wrapExtendedCore(object, existing, {}), ConstructOption::Wrap);
+        const DynamicPersistentHandle stored = wrapExtendedCore(object, existing, {});
+        if (existing && existing->getTypeName() != type_.typeName)
+            refuse("wrap", "The object is a " + toUtf8(existing->getTypeName()));
+        return bind(stored, ConstructOption::Wrap);
     }
 
     ObjectHandle openObject(const UnicodeString& name, const ZELIService& parent) override {

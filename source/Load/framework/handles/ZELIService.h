@@ -46,12 +46,14 @@ protected:
 
     void swap(ZELIService& other) noexcept { std::swap(raw_, other.raw_); }
 
-    /// The source is held first: it may be the target itself, or live only as long as the target's old object.
+    /// The old interface is released last. The source may be the target itself or live only as long as the old
+    /// object, and releasing that may unload the library that holds the target's `narrow`.
     template <class Handle>
     static void reassign(Handle& target, const ZELIService& source, bool throwOnFailure) {
-        const ZELIService held(source.raw_);
-        target.reset();
-        target.narrow(held.raw_, throwOnFailure);
+        ZELIServiceInterface* raw = source.raw_;
+        ZELIService old;
+        old.swap(target);
+        target.narrow(raw, throwOnFailure);
     }
 
     /// Raises the system exception for an interface query that answered `status`.

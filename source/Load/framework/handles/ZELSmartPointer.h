@@ -18,7 +18,8 @@ struct InterfaceInfo {
 /// refuses; `tryNarrow` asks without raising. An empty source always gives an empty handle.
 ///
 /// The class is final so that its own operations never go through its virtual table: a handle that a component
-/// returned stays usable after that component has been unloaded.
+/// returned stays usable after that component has been unloaded, as long as it is not assigned to through a
+/// reference to its base.
 template <class T>
 class ZELSmartPointer final : public ZELIService {
 public:

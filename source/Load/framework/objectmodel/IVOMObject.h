@@ -52,6 +52,7 @@ public:
     /// A number that all objects of one type name share.
     virtual std::uint32_t getTypeID() = 0;
 
+    /// A tag that is not there reads as empty, and removing it is no error.
     virtual void setTag(const UnicodeString& name, const ZELAny_22_3& value) = 0;
     virtual ZELAny_22_3 getTag(const UnicodeString& name) = 0;
     virtual void removeTag(const UnicodeString& name) = 0;

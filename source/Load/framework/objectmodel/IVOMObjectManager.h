@@ -27,11 +27,12 @@ public:
     static constexpr ZELInterfaceId interfaceId{"ZEL.VOM.IVOMExtensionObjectManager",
                                                 {0xaf02b0891f6e3fe7, 0xa9e46cd7cff78cb8}};
 
-    /// Of several factories for one interface id, the one registered last is used.
+    /// Of several factories for one interface id, the one registered last is used. The manager holds the factory
+    /// until it is removed, so remove one that holds the manager or its objects before the host shuts down.
     virtual void registerExtensionFactory(const ExtensionFactoryHandle& factory, const UnicodeString& name,
                                           const ZELUUIDSequence& ids) = 0;
 
-    /// Removes each factory that was registered for one of the ids.
+    /// Removes each factory that was registered for one of the ids; there need not be any.
     virtual void removeExtensionFactory(const ZELUUIDSequence& ids) = 0;
 
     /// Fails if no factory was registered for the id.

@@ -43,7 +43,7 @@ protected:
                                       bool shownInTree, const UnicodeString& parentTypes,
                                       const UnicodeString& className);
 
-    /// Raises if the parent has no such child.
+    /// Raises if the parent has no such child. An object stored under a legacy class name is wrapped, not opened.
     DynamicPersistentHandle openDPO(const UnicodeString& name, const ZELIService& parent,
                                     const UnicodeString& className);
 
@@ -63,6 +63,9 @@ protected:
     /// The same, but empty for a core object too.
     DynamicPersistentHandle getPFWDPO(const std::string& operation, const ZELIService& object);
 
+    /// Raises a user exception that names the type and the operation.
+    [[noreturn]] void refuse(const std::string& operation, const std::string& reason);
+
 private:
     struct Extension {
         ExtensionFactoryHandle factory;
@@ -73,7 +76,6 @@ private:
     DynamicPersistentHandle createChild(const ZELIService& parent, const PersistenceFW::CAEData::NewObject& child);
     ZELSmartPointer<IContainerInterface> containerOf(const std::string& operation, const ZELIService& parent);
     UnicodeString classNameOr(const UnicodeString& className);
-    [[noreturn]] void refuse(const std::string& operation, const std::string& reason);
 
     Framework::ZELIServiceAccess* access_;
     ObjectFactoryHandle factory_;
