@@ -1,18 +1,14 @@
 #include "generated/Creators.h"
-#include "generated/LoadTie.h"
+#include "generated/EnforcedDisplacementLoadTie.h"
 #include "loads/BucklingEnforcedDisplacement.h"
 #include "loads/managers/BucklingEnforcedDisplacementManager.h"
 
 namespace ZEL::VOM::generated {
 
 class BucklingEnforcedDisplacementTie final
-    : public LoadTie<BucklingEnforcedDisplacement, IVOMBucklingEnforcedDisplacementLoadInterface> {
+    : public EnforcedDisplacementLoadTie<BucklingEnforcedDisplacement, IVOMBucklingEnforcedDisplacementLoadInterface> {
 public:
-    using LoadTie::LoadTie;
-    PELLMARK_FORWARD_ATTRIBUTE(Components)
-    PELLMARK_FORWARD_ATTRIBUTE(DisplacementValues)
-    PELLMARK_FORWARD_RECORD(EnforcedDisplacements, 2)
-    PELLMARK_FORWARD(addEnforcedDisplacement, 2)
+    using EnforcedDisplacementLoadTie::EnforcedDisplacementLoadTie;
 };
 
 PELLMARK_DEFINE_CREATORS(BucklingEnforcedDisplacement)

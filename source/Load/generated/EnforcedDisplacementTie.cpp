@@ -1,17 +1,14 @@
 #include "generated/Creators.h"
-#include "generated/LoadTie.h"
+#include "generated/EnforcedDisplacementLoadTie.h"
 #include "loads/EnforcedDisplacement.h"
 #include "loads/managers/EnforcedDisplacementManager.h"
 
 namespace ZEL::VOM::generated {
 
-class EnforcedDisplacementTie final : public LoadTie<EnforcedDisplacement, IVOMEnforcedDisplacementLoadInterface> {
+class EnforcedDisplacementTie final
+    : public EnforcedDisplacementLoadTie<EnforcedDisplacement, IVOMEnforcedDisplacementLoadInterface> {
 public:
-    using LoadTie::LoadTie;
-    PELLMARK_FORWARD_ATTRIBUTE(Components)
-    PELLMARK_FORWARD_ATTRIBUTE(DisplacementValues)
-    PELLMARK_FORWARD_RECORD(EnforcedDisplacements, 2)
-    PELLMARK_FORWARD(addEnforcedDisplacement, 2)
+    using EnforcedDisplacementLoadTie::EnforcedDisplacementLoadTie;
 };
 
 PELLMARK_DEFINE_CREATORS(EnforcedDisplacement)

@@ -1,19 +1,13 @@
 #include "generated/Creators.h"
-#include "generated/LoadTie.h"
+#include "generated/ForceMomentLoadTie.h"
 #include "loads/ForceMoment.h"
 #include "loads/managers/ForceMomentManager.h"
 
 namespace ZEL::VOM::generated {
 
-class ForceMomentTie final : public LoadTie<ForceMoment, IVOMForceMomentLoadInterface> {
+class ForceMomentTie final : public ForceMomentLoadTie<ForceMoment, IVOMForceMomentLoadInterface> {
 public:
-    using LoadTie::LoadTie;
-    PELLMARK_FORWARD_ATTRIBUTE(ForceX)
-    PELLMARK_FORWARD_ATTRIBUTE(ForceY)
-    PELLMARK_FORWARD_ATTRIBUTE(ForceZ)
-    PELLMARK_FORWARD_ATTRIBUTE(MomentX)
-    PELLMARK_FORWARD_ATTRIBUTE(MomentY)
-    PELLMARK_FORWARD_ATTRIBUTE(MomentZ)
+    using ForceMomentLoadTie::ForceMomentLoadTie;
 };
 
 PELLMARK_DEFINE_CREATORS(ForceMoment)
