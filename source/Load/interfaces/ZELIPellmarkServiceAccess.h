@@ -6,8 +6,11 @@ namespace ZEL::VOM {
 
 /// The service access of every binding of this component. From slot 18 on it has two creators for each type; each
 /// call gives a new binding with a new manager or object behind it.
+///
+/// It has no id, so there is no handle of it: `dynamic_cast` leads to it from any interface of a binding.
 class ZELIPellmarkServiceAccess : public Framework::ZELIServiceAccess {
 public:
+    using Base = Framework::ZELIServiceAccess;
     using ManagerCreator = ZELIService(const ObjectFactoryHandle& factory);
     using ObjectCreator = ZELIService(const ManagerHandle& manager, const DynamicPersistentHandle& persistentObject,
                                       ConstructOption option);

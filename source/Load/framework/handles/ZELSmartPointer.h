@@ -12,6 +12,15 @@ struct InterfaceInfo {
     ZELUUID id;
 };
 
+/// False for an interface that only inherits the id of its `Base`. The root has no base to inherit one from.
+template <class T>
+constexpr bool hasOwnInterfaceId() {
+    if constexpr (requires { typename T::Base; })
+        return T::interfaceId.uuid != T::Base::interfaceId.uuid;
+    else
+        return true;
+}
+
 /// A counted handle of the interface `T`.
 ///
 /// It converts from any other handle by asking the object for `T`, and raises `ZELSystemException_22` if the object
@@ -51,6 +60,9 @@ public:
     void assign(const ZELIService& source, bool throwOnFailure) { reassign(*this, source, throwOnFailure); }
 
     void narrow(ZELIServiceInterface* raw, bool throwOnFailure) override {
+        // Here, because `T` may still be incomplete where a handle of it is only named.
+        static_assert(hasOwnInterfaceId<T>(), "This interface has no id of its own, so a handle of it would point at "
+                                              "its base interface instead. Reach it with dynamic_cast.");
         hold(nullptr);
         if (raw == nullptr)
             return;
