@@ -27,7 +27,20 @@ std::string nameOf(const ObjectHandle& object) { return join('"', toUtf8(object-
 } // namespace
 
 void Report::print(const ObjectHandle& object, const std::string& prefix) const {
-    const std::string indent(prefix.size() + 2, ' ');
+    std::vector<std::pair<ObjectHandle, std::string>> pending{{object, prefix}}; // The next one is at the back.
+    while (!pending.empty()) {
+        const auto [next, itsPrefix] = std::move(pending.back());
+        pending.pop_back();
+        const std::string indent(itsPrefix.size() + 2, ' ');
+        printWithoutChildren(next, itsPrefix, indent);
+        const IVOMObjectSequence children = next->getChildren();
+        for (std::size_t count = children.size(); count > 0; --count)
+            pending.emplace_back(children[count - 1], indent);
+    }
+}
+
+void Report::printWithoutChildren(const ObjectHandle& object, const std::string& prefix,
+                                  const std::string& indent) const {
     std::cout << prefix << nameOf(object) << "  [" << toUtf8(object->getTypeName()) << "]\n";
     for (const std::string& line : valuesOf(object))
         std::cout << indent << line << '\n';
@@ -37,8 +50,6 @@ void Report::print(const ObjectHandle& object, const std::string& prefix) const 
         if (load->checksetVariance())
             std::cout << indent << "varying as " << nameOf(load->getVariance()) << '\n';
     }
-    for (const ObjectHandle& child : object->getChildren())
-        print(child, indent);
 }
 
 Report::Lines Report::valuesOf(const ObjectHandle& object) const {

@@ -14,6 +14,9 @@ public:
 private:
     using Lines = std::vector<std::string>;
 
+    void printWithoutChildren(const ZEL::VOM::ObjectHandle& object, const std::string& prefix,
+                              const std::string& indent) const;
+
     Lines valuesOf(const ZEL::VOM::ObjectHandle& object) const;
     Lines valuesOf(ZEL::VOM::IVOMForceMomentLoadInterface& load) const;
     Lines valuesOf(ZEL::VOM::IVOMDynamicForceMomentLoadInterface& load) const;

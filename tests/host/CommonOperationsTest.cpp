@@ -33,6 +33,7 @@ TEST_F(CommonOperationsTest, Tree) {
     const ObjectHandle gravity = create(TypeNames::gravity, u"");
     EXPECT_THAT(load->getParent(), isObject(set));
     EXPECT_THAT(load->getModel(), isObject(model));
+    EXPECT_THAT(model->getModel(), isObject(model));
     EXPECT_EQ(PersistentHandle(load->getContainer()).get(), set->getCoreObject().get());
     EXPECT_THAT(model->getChildrenByType(TypeNames::gravity), ElementsAre(isObject(gravity)));
     EXPECT_THAT(model->getChildrenByTypeID(set->getTypeID()), ElementsAre(isObject(set)));
@@ -41,6 +42,29 @@ TEST_F(CommonOperationsTest, Tree) {
     EXPECT_FALSE(model->findChild(set->getTypeID(), u""));
     EXPECT_THAT(model->getContainedObjects(), ElementsAre(isObject(set), isObject(load), isObject(gravity)));
     EXPECT_THAT(model->getContainedObjectsByType(TypeNames::forceMoment), ElementsAre(isObject(load)));
+}
+
+TEST_F(CommonOperationsTest, TreeDeeperThanTheStackIsWalkedAndDeleted) {
+    constexpr std::size_t depth = 100'000;
+    ObjectHandle top = set; // Built upwards, because a move checks every ancestor of the new parent.
+    std::string path = "Model";
+    for (std::size_t level = 0; level < depth; ++level) {
+        const ObjectHandle outer = create(TypeNames::loadDefinitionSet, u"S");
+        std::exchange(top, outer)->reParent(outer);
+        path += "/S";
+    }
+    const ObjectHandle last = create(TypeNames::forceMoment);
+
+    EXPECT_TRUE(toUtf8(load->getFullName()) == path + "/Set/Push"); // Too long to print.
+    EXPECT_THAT(load->getModel(), isObject(model));
+    EXPECT_THAT(model->getContainedObjectsByType(TypeNames::forceMoment), ElementsAre(isObject(load), isObject(last)));
+    const IVOMObjectSequence all = model->getContainedObjects();
+    ASSERT_EQ(all.size(), depth + 3);
+    EXPECT_THAT(all[0], isObject(top));
+    EXPECT_THAT(all[depth], isObject(set));
+
+    erase(top);
+    EXPECT_THAT(model->getContainedObjects(), ElementsAre(isObject(last)));
 }
 
 TEST_F(CommonOperationsTest, RenamedObjectIsOpenedByItsNewNameOnly) {

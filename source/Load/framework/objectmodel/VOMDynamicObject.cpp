@@ -16,8 +16,14 @@ UnicodeString VOMDynamicObject::getNameWithGUID() {
 }
 
 UnicodeString VOMDynamicObject::getFullName() {
-    const ObjectHandle parent = getParent();
-    return parent ? parent->getFullName() + u"/" + getName() : getName();
+    std::vector<ObjectHandle> ancestors;
+    for (ObjectHandle ancestor = getParent(); ancestor; ancestor = ancestor->getParent())
+        ancestors.push_back(ancestor);
+
+    UnicodeString fullName;
+    for (; !ancestors.empty(); ancestors.pop_back())
+        fullName.append(ancestors.back()->getName()).append(u'/');
+    return fullName + getName();
 }
 
 void VOMDynamicObject::setName(const UnicodeString& name) { requireOk(stored().setPersistentName(name)); }

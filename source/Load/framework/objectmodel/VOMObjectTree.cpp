@@ -1,6 +1,9 @@
-// An object's parent and children.
+// An object's parent and children. A tree can be deeper than the stack allows, so no walk recurses.
 
 #include "framework/objectmodel/VOMObject.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace ZEL::VOM {
 
@@ -31,9 +34,10 @@ void VOMObject::reParent(const ObjectHandle& parent) {
 }
 
 ZELSmartPointer<IVOMModelInterface> VOMObject::getModel() {
-    if (const ObjectHandle parent = getParent())
-        return parent->getModel();
-    return tryNarrow<IVOMModelInterface>(wrapAnyObject(persistentObject_));
+    ObjectHandle root;
+    for (ObjectHandle ancestor = getParent(); ancestor; ancestor = ancestor->getParent())
+        root = ancestor;
+    return tryNarrow<IVOMModelInterface>(root ? root : wrapAnyObject(persistentObject_));
 }
 
 bool VOMObject::hasChildren() { return !storedChildren({}).empty(); }
@@ -67,14 +71,21 @@ ObjectHandle VOMObject::findChild(std::uint32_t typeID, const UnicodeString& nam
 IVOMObjectSequence VOMObject::getContainedObjects() { return getContainedObjectsByType({}); }
 
 IVOMObjectSequence VOMObject::getContainedObjectsByType(const UnicodeString& typeName) {
+    std::vector<ObjectHandle> pending; // The next one is at the back.
+    const auto visitNext = [&](const IVOMObjectSequence& children) {
+        std::reverse_copy(children.begin(), children.end(), std::back_inserter(pending));
+    };
+
     IVOMObjectSequence matches;
-    for (const ObjectHandle& child : getChildren()) {
-        if (!child)
+    visitNext(getChildren());
+    while (!pending.empty()) {
+        const ObjectHandle object = std::move(pending.back());
+        pending.pop_back();
+        if (!object)
             continue;
-        if (typeName.isEmpty() || child->getTypeName() == typeName)
-            matches.append(child);
-        for (const ObjectHandle& descendant : child->getContainedObjectsByType(typeName))
-            matches.append(descendant);
+        if (typeName.isEmpty() || object->getTypeName() == typeName)
+            matches.append(object);
+        visitNext(object->getChildren());
     }
     return matches;
 }
