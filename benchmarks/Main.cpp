@@ -26,6 +26,9 @@ constexpr auto targets = std::to_array<Target>({
     {"upgrade a frequency table, likewise", "upgradeFrequencyTable/large", "upgradeFrequencyTable/small", 3},
     {"addEnforcedDisplacement, likewise", "addEnforcedDisplacement/large", "addEnforcedDisplacement/small", 3},
     {"addRegion, likewise", "addRegion/large", "addRegion/small", 3},
+    {"delete a model of listed regions, likewise", "deleteModel/large", "deleteModel/small", 5},
+    {"hasChildren, likewise", "hasChildren/large", "hasChildren/small", 3},
+    {"setNameWithCount, likewise", "setNameWithCount/large", "setNameWithCount/small", 3},
     {"heap bytes per ForceMoment, at 100,000", "heapPerLoad", nullptr, 1500},
 });
 

@@ -100,6 +100,35 @@ Duration addRegion(Client& client, std::int64_t count) {
                     [&](const RegionHandle& region) { load->addRegion(region); });
 }
 
+/// The load comes after the regions that it lists, so each of them is deleted before it.
+Duration deleteModel(Client& client, std::int64_t count) {
+    ZELSequence<RegionHandle> regions(
+        generate(count, [&](std::int64_t i) { return client.host.createRegion(nameOf(i), client.model); }));
+    ZELSmartPointer<IVOMVariablePressureInterface>(client.create(TypeNames::variablePressure))->setRegions(regions);
+    regions.clear(); // So that freeing them is part of the deletion.
+    return timeEach(std::array{client.model}, [&](ObjectHandle model) { client.model->deleteAnyObject(model, true); });
+}
+
+Duration hasChildren(Client& client, std::int64_t count) {
+    return timeEach(generate(count, [&](std::int64_t i) { return client.create(TypeNames::forceMoment, nameOf(i)); }),
+                    [&](const ObjectHandle& /*child*/) {
+                        if (!client.model->hasChildren())
+                            throw std::runtime_error("The model has no children");
+                    });
+}
+
+/// Every load asks for the same name, and so has to find its number among those of all before it.
+Duration setNameWithCount(Client& client, std::int64_t count) {
+    const auto loads = generate(count, [&](std::int64_t /*i*/) { return client.create(TypeNames::forceMoment); });
+    const Duration time = timeEach(loads, [](const ObjectHandle& load) {
+        UnicodeString name = u"Load";
+        load->setNameWithCount(name);
+    });
+    if (loads.back()->getName() != nameOf(count))
+        throw std::runtime_error("The last load did not get the last number");
+    return time;
+}
+
 void measure(benchmark::State& state, Work* work, std::int64_t count) {
     Duration total{};
     while (state.KeepRunning()) {
@@ -117,6 +146,9 @@ const bool registered = [] {
              {"upgradeFrequencyTable", upgradeFrequencyTable},
              {"addEnforcedDisplacement", addEnforcedDisplacement},
              {"addRegion", addRegion},
+             {"deleteModel", deleteModel},
+             {"hasChildren", hasChildren},
+             {"setNameWithCount", setNameWithCount},
          }) {
         benchmark::RegisterBenchmark((name + "/small").c_str(), measure, work, smallModel)->Iterations(20);
         benchmark::RegisterBenchmark((name + "/large").c_str(), measure, work, largeModel)->Iterations(1);

@@ -110,6 +110,10 @@ void ObjectCore::deleteObject(const PersistentHandle& object) {
     const std::set<const StoredObject*> going(doomed.begin(), doomed.end());
     for (StoredObject* each : doomed)
         notifyReferrers(*each, going);
+
+    // Their own references go first, for the same reason as in `ObjectStore::close`.
+    for (StoredObject* each : doomed)
+        each->attributes.clear();
     for (StoredObject* each : doomed)
         store_.erase(*each);
 }

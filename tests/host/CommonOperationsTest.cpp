@@ -9,6 +9,13 @@ protected:
     const LoadHandle load = host.getObjectFactory()->createTypedObject(TypeNames::forceMoment, u"Push", set);
 };
 
+/// The name that the object ends up with when it asks for "Load".
+std::string nameWithCount(const ObjectHandle& object) {
+    UnicodeString name = u"Load";
+    object->setNameWithCount(name);
+    return toUtf8(object->getName());
+}
+
 TEST_F(CommonOperationsTest, Identity) {
     EXPECT_EQ(load->getInterfaceName(), u"ZEL.VOM.IVOMForceMomentLoad");
     EXPECT_THAT(toUtf8(load->getNameWithGUID()), testing::EndsWith(std::to_string(load->getInternalID()) + "}"));
@@ -25,6 +32,7 @@ TEST_F(CommonOperationsTest, OnlyTablesHaveNoCore) {
     EXPECT_TRUE(table->isDynamicObject());
     EXPECT_FALSE(table->isCoreObject());
     EXPECT_FALSE(table->getCoreObject());
+    EXPECT_FALSE(table->hasChildren());
     EXPECT_TRUE(load->isCoreObject());
     EXPECT_THAT(host.getObjectFactory()->getObjectForPersistentObject(load->getCoreObject()), isObject(load));
 }
@@ -75,6 +83,26 @@ TEST_F(CommonOperationsTest, RenamedObjectIsOpenedByItsNewNameOnly) {
     set->setNameWithCount(name);
     EXPECT_THAT(set->getManager()->openObject(u"Taken 2", model), isObject(set));
     EXPECT_THROW(set->getManager()->openObject(u"Set", model), ZELSystemException_22);
+}
+
+TEST_F(CommonOperationsTest, CountedNameTakesTheNextNumber) {
+    create(TypeNames::gravity, u"Load");
+    for (int number = 2; number <= 70; ++number)
+        ASSERT_EQ(nameWithCount(create(TypeNames::gravity, u"Load")), "Load " + std::to_string(number));
+}
+
+TEST_F(CommonOperationsTest, CountedNameIsFreeWhateverTheGaps) {
+    Lines taken{"Load", "Load 0", "Load 1", "Load 3", "Load 6", "Load 7"};
+    for (std::uint64_t power = 2; power != 0; power *= 2)
+        taken.push_back("Load " + std::to_string(power));
+    for (const std::string& name : taken)
+        create(TypeNames::gravity, fromUtf8(name));
+
+    for (int round = 0; round < 10; ++round) {
+        const std::string name = nameWithCount(create(TypeNames::gravity, u""));
+        ASSERT_THAT(taken, testing::Not(testing::Contains(name)));
+        taken.push_back(name);
+    }
 }
 
 TEST_F(CommonOperationsTest, Tags) {

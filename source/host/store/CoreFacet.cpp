@@ -74,4 +74,8 @@ ZELResult_22_3 CoreFacet::findChildren(const PersistenceFW::CAEData::ChildQuery&
     });
 }
 
+ZELResult_22_3 CoreFacet::hasChildren(bool& any) {
+    return perform(object_, __func__, [&] { any = !object_.children().all().empty(); });
+}
+
 } // namespace ZEL::Host

@@ -83,6 +83,7 @@ public:
     ZELResult_22_3 removeChild(const DynamicPersistentHandle& child) override;
     ZELResult_22_3 findChildren(const PersistenceFW::CAEData::ChildQuery& query,
                                 ZELSequence<DynamicPersistentHandle>& children) override;
+    ZELResult_22_3 hasChildren(bool& any) override;
 };
 
 extern template class Facet<PersistenceFW::CAEData::ICoordSystemInterface>;

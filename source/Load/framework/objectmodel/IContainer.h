@@ -51,6 +51,9 @@ public:
     /// The matching children, in their order.
     virtual ZELResult_22_3 findChildren(const ChildQuery& query, ZELSequence<DynamicPersistentHandle>& children) = 0;
 
+    /// Takes no longer for many children than for one.
+    virtual ZELResult_22_3 hasChildren(bool& any) = 0;
+
 protected:
     ~IGenericContainerInterface() = default;
 };

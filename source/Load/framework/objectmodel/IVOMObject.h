@@ -88,6 +88,7 @@ public:
     virtual IVOMObjectSequence getReferencesToMe(const UnicodeString& typeName) = 0;
 
     /// Takes `name`, with a number added if a sibling has it already, and hands back the name taken.
+    /// Numbers count up from 2; a gap among them may stay unfilled.
     virtual void setNameWithCount(UnicodeString& name) = 0;
 
     /// Brings an object that an older version stored up to date. One that must be replaced stays as it is, and

@@ -1,8 +1,31 @@
 #include "framework/objectmodel/VOMDynamicObject.h"
 
+#include <algorithm>
+
 namespace ZEL::VOM {
 
 using PersistenceFW::CAEData::FloatValueFixedArray;
+
+namespace {
+
+/// A free number that follows a taken one, given that 1 is taken. Striding ahead and then halving the last stride
+/// asks about few numbers, at the price of passing over gaps.
+template <class IsTaken>
+std::uint64_t nextFreeNumber(IsTaken isTaken) {
+    constexpr std::uint64_t longestStride = 1 << 30; // Or 64 well-chosen names would make the number overflow.
+    std::uint64_t taken = 1;
+    std::uint64_t stride = 1;
+    for (; isTaken(taken + stride); stride = std::min(2 * stride, longestStride))
+        taken += stride;
+    while (stride > 1) {
+        stride /= 2;
+        if (isTaken(taken + stride))
+            taken += stride;
+    }
+    return taken + 1;
+}
+
+} // namespace
 
 UnicodeString VOMDynamicObject::getName() {
     UnicodeString name;
@@ -36,10 +59,11 @@ void VOMDynamicObject::setNameWithCount(UnicodeString& name) {
             requireOk(container->findChildren({candidate, {}, {}, {}}, namesakes));
         return namesakes.size() > (getName() == candidate ? 1U : 0U);
     };
+    const auto numbered = [&](std::uint64_t number) { return name + u" " + fromUtf8(std::to_string(number)); };
 
     UnicodeString candidate = name;
-    for (int count = 2; isTaken(candidate); ++count)
-        candidate = name + u" " + fromUtf8(std::to_string(count));
+    if (isTaken(name))
+        candidate = numbered(nextFreeNumber([&](std::uint64_t number) { return isTaken(numbered(number)); }));
     setName(candidate);
     name = candidate;
 }

@@ -40,7 +40,12 @@ ZELSmartPointer<IVOMModelInterface> VOMObject::getModel() {
     return tryNarrow<IVOMModelInterface>(root ? root : wrapAnyObject(persistentObject_));
 }
 
-bool VOMObject::hasChildren() { return !storedChildren({}).empty(); }
+bool VOMObject::hasChildren() {
+    bool any = false;
+    if (const auto container = tryNarrow<IGenericContainerInterface>(storedCore()))
+        requireOk(container->hasChildren(any));
+    return any;
+}
 
 bool VOMObject::hasChildrenOfTypeID(std::uint32_t typeID) { return !getChildrenByTypeID(typeID).empty(); }
 
