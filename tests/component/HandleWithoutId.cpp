@@ -1,4 +1,4 @@
-// Part of no program: the tests hand it to the compiler, which must refuse each misuse.
+// Belongs to no program: the tests hand it to the compiler, which must refuse each misuse.
 
 #include "interfaces/ZELIPellmarkServiceAccess.h"
 

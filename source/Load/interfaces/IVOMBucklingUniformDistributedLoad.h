@@ -8,6 +8,9 @@ namespace ZEL::VOM {
 enum class BucklingUniformDistributedLoadType : std::int32_t {};
 
 /// A uniform load for buckling. One flag covers all its values, so `checkset` and `checksetCoordinateSystem` agree.
+///
+/// A `setCoordinateSystem` that the host refuses still turns that flag on; if it was off, `clearsetCoordinateSystem`
+/// turns it off again.
 class IVOMBucklingUniformDistributedLoadInterface : public IVOMLoadInterface {
 public:
     using Base = IVOMLoadInterface;
@@ -15,6 +18,8 @@ public:
                                                 {0xd2f259df71653139, 0xaac25dbdc3f09403}};
 
     virtual void setPressure(FloatValue magnitude) = 0;
+
+    /// For what these two leave behind when they raise, see `IVOMLoadInterface`.
     virtual void setType2(FloatValue magnitude, const CoordSystemHandle& coordinateSystem,
                           const FloatValue3& direction) = 0;
     virtual void setType3(FloatValue magnitude, const CoordSystemHandle& coordinateSystem,

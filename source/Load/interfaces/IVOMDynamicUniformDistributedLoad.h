@@ -17,6 +17,8 @@ public:
                                                 {0xe799bbc1ffbd35a8, 0x8a789af84c91c53b}};
 
     virtual void setPressure() = 0;
+
+    /// For what these two leave behind when they raise, see `IVOMLoadInterface`.
     virtual void setType2(const CoordSystemHandle& coordinateSystem, const FloatValue3& direction) = 0;
     virtual void setType3(const CoordSystemHandle& coordinateSystem, const FloatValue3& direction) = 0;
 

@@ -7,6 +7,10 @@
 namespace ZEL::VOM {
 
 /// A prescribed motion. Its lists are independent, and those of tables may hold empty handles.
+///
+/// Deleting a listed table closes the gap in that list alone: with components {1, 2} and tables {A, B}, deleting A
+/// leaves {1, 2} and {B}. If you pair the lists by position, replace the entry, with an empty handle if need be,
+/// before you delete the table.
 class IVOMEnforcedMotionLoadInterface : public IVOMLoadInterface {
 public:
     using Base = IVOMLoadInterface;

@@ -9,6 +9,10 @@ namespace ZEL::VOM {
 /// Most attributes have four operations. `set` stores a value and turns the attribute's set flag on, even for an
 /// empty value. `get` returns what is stored, whatever the flag says. `checkset` returns the flag. `clearset` stores
 /// the empty value and turns the flag off.
+///
+/// A call that fails midway is not undone: a uniform load's `setType2` or `setType3` with a deleted coordinate system
+/// raises, but the new type and whatever was written before stay, beside the old coordinate system. After such an
+/// error, repeat the call with sound arguments or `clearset` the load before you use it.
 class IVOMLoadInterface : public IVOMExtendedCoreObjectInterface {
 public:
     using Base = IVOMExtendedCoreObjectInterface;

@@ -25,6 +25,7 @@ public:
     virtual ZELSequence<LoadHandle> getLoadDefinitions() = 0;
 
     /// Moves a load into the set. A set without a load type takes that of the load; otherwise they must agree.
+    /// If the host refuses the move, a load type just taken stays; in an empty set `clearsetLoadType` removes it.
     virtual void addLoadDefinition(const LoadHandle& load) = 0;
 
     /// What is removed is left without a parent. The load type stays.

@@ -15,6 +15,8 @@ public:
                                                 {0x7060ea0d28583f27, 0x9cb1be5cb8b8ecf4}};
 
     virtual void setPressure(FloatValue magnitude) = 0;
+
+    /// For what these two leave behind when they raise, see `IVOMLoadInterface`.
     virtual void setType2(FloatValue magnitude, const CoordSystemHandle& coordinateSystem,
                           const FloatValue3& direction) = 0;
     virtual void setType3(FloatValue magnitude, const CoordSystemHandle& coordinateSystem,
